@@ -59,11 +59,11 @@ TEST(BlockDefinition, Equations) {
          {change(gainBlock, "(in, k)", "(k, k) in")},
          unchangedSource()},
         {"list too short",
-         {change(gainBlock, "(in, k)", "(in, in)")},
+         {change(gainBlock, "(in, k)", "(k, k)")},
          unchangedSource(),
-         "error: lib/GAIN.df output out\n       [ in , in ]  !=  [ in , k ]" + mismatch},
+         "error: lib/GAIN.df output out\n       [ k , k ]  !=  [ in , k ]" + mismatch},
         {"list too long",
-         {change(gainBlock, "k * in", "1")},
+         {change(gainBlock, "k * in", "1"), change(gainBlock, "in, k", "k, in")},
          HasSubstr("U2_out =  1 ;"),
          "error: lib/GAIN.df output out\n       [ in , k ]  !=  [  ]" + mismatch},
         {"no list",
@@ -79,8 +79,25 @@ TEST(BlockDefinition, Equations) {
     });
 }
 
+TEST(BlockDefinition, ACommentThatStaysOpenIsReported) {
+    const std::string loss = " ends inside a comment, the text after its \"/*\" is not written.\n";
+    expectAccepted({
+        {"in a section",
+         {change(countBlock, "n = 1;", "/* http://a.b */\nn = 1;")},
+         HasSubstr("(argc,argv);\nwhile"),
+         "warning: section \"%%Init\" in \"COUNT.df\"" + loss},
+        {"in an equation",
+         {change(countBlock, "= n", "= n /* a/*.sig */ + 1")},
+         HasSubstr("U1_out =  U1_n  ;\n"),
+         "warning: output 'out' in \"COUNT.df\"" + loss},
+    });
+}
+
 TEST(BlockDefinition, StateVariables) {
     expectAccepted({
+        {"a repeated name is replaced",
+         {change(countBlock, "int n", "long n\nint n")},
+         unchangedSource()},
         {"declared in name order after the outputs",
          {change(countBlock, "int n\n", "int n\n\nFILE* f[]\ndouble Z[2*N];\n")},
          HasSubstr("  double U1_out;\n  double U1_Z[2*N];\n  FILE* U1_f;\n  int U1_n;\n")},
@@ -132,6 +149,10 @@ TEST(Binding, OpenPinsAndNameClashes) {
         {"a default orders like a constant",
          {append(config, "Default double 7\n"), change(netlist, "U2 1 in\n", "")},
          HasSubstr("U1_out =  U1_n ;\nU2_out =  (0.5) * 7 ;\n")},
+        {"the last declaration of an input gives its type",
+         {append(config, "Default int 7\n"), openInput,
+          change(printBlock, "double in", "double in\nint in")},
+         HasSubstr("\", 7);")},
         {"a default replaces a state variable",
          {append(config, "Default double 7\n"), openInput, stateNamedIn},
          HasSubstr("\", 7);")},

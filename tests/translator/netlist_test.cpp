@@ -2,6 +2,8 @@
 
 #include "translator/project.h"
 
+#include <regex>
+
 using namespace test;
 using namespace testing;
 
@@ -130,6 +132,21 @@ TEST(Netlist, Holds8192BlocksAndNets) {
                     "error: number of nets limit exceeded [8192] at net \"LAST\".\n"}});
 }
 
+TEST(Netlist, EqualLevelsAndCodeSectionsKeepTheirNumberOrder) {
+    const auto forEachCounter = [](const std::string& line) {
+        std::string lines;
+        for (int n = 1; n <= 40; ++n)
+            lines += std::regex_replace(line, std::regex("#"), std::to_string(n));
+        return lines;
+    };
+    const Project project({counters(40), change(countBlock, "%%\n", "n = 0;\n%%\n")});
+    EXPECT_THAT(project.translate().out,
+                HasSubstr(forEachCounter("U#_n = 1;\n") +
+                          "while(_sample++<_simLength && !(_stopSim)){\n" +
+                          forEachCounter("U#_out =  U#_n ;\n") + forEachCounter("U#_n++;\n") +
+                          "}\n" + forEachCounter("U#_n = 0;\n")));
+}
+
 TEST(Netlist, ResolutionReportsEveryFault) {
     const std::string mismatch = "error: netlist <-> block definition  mismatch -\n       ";
     expectRefused({
@@ -139,6 +156,9 @@ TEST(Netlist, ResolutionReportsEveryFault) {
          mismatch + "U2 'GAIN' : no 'q' pin is defined.\n" + mismatch +
              "U3 'PRINT' : no 'IN' pin is defined.\n" +
              "error: net [3] has more than one driving output.\n" + aborted},
+        {"a name that is both input and output drives its net",
+         {change(gainBlock, "%%Output\n", "%%Output\ndouble in ()\n")},
+         "error: net [1] has more than one driving output.\n" + aborted},
     });
 }
 

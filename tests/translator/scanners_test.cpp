@@ -50,7 +50,7 @@ TEST(Renamer, ReplacesWholeIdentifiersOutsideLiterals) {
         {"a\0\xff a"s, "U1_a\0\xff U1_a"s},
     };
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(renameIdentifiers(text, renaming), expected);
+        EXPECT_EQ(renameIdentifiers(text, renaming).text, expected);
 }
 
 std::string outcomeOf(const std::string& line) {

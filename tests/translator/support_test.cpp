@@ -48,6 +48,11 @@ TEST(TextLines, ContinueAfterABackslash) {
     }
 }
 
+TEST(SearchPath, AnEmptyEntryIsNotTheRoot) {
+    EXPECT_TRUE(findFileInPath("dev/null", ";/"));
+    EXPECT_FALSE(findFileInPath("dev/null", ";none"));
+}
+
 TEST(Fields, Identifiers) {
     EXPECT_EQ(getIdentifier("y = a1 + 2b", 2), "a1");
     EXPECT_EQ(getIdentifier("y = a1 + 2b", 3), "b");

@@ -125,6 +125,10 @@ TEST(Writer, AFailedWriteIsFatal) {
          {},
          "error: cannot write the generated code to standard output.\n",
          "demo.net >/dev/full"},
+        {"standard output into a pipe without a reader",
+         {[] { shell("mkfifo pipe"); }},
+         "error: cannot write the generated code to standard output.\n",
+         "demo.net 3<>pipe >pipe 3<&-"},
     });
 }
 

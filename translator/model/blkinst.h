@@ -39,7 +39,7 @@ public:
     void applyInputDefaults(const DefaultValues& defaults);
     void renameDefaultInputs();
 
-    /// Gives every output that drives no net a variable of its own.
+    /// An open output still needs a name, since the block's code may mention it.
     void nameUnconnectedOutputs();
 
     /// For each name in the output's dependency list, its net id or PIN_IS_DEFAULT_INPUT.
@@ -63,6 +63,7 @@ private:
                  const std::string& netText, int netId);
     std::string lookupFailure(std::string_view kind, const std::string& name) const;
     void writeCodeSection(std::ostream& out, std::string_view dfPath, std::string_view title) const;
+    std::string renamed(std::string_view code, const std::string& place) const;
 
     std::string reference; ///< "U" and the instance number
     std::string BlockName; ///< the block type: its definition file's name without ".df"

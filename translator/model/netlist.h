@@ -25,7 +25,7 @@ public:
     std::string pinName;
 };
 
-/// A signal net, which one output drives, or a constant net, whose name is its value.
+/// A wire between pins. With an output on it, it carries a signal; without, its name is a constant.
 class singleNet : public Base {
 public:
     static constexpr int unresolvedLevel = -1;
@@ -42,8 +42,8 @@ public:
     /// The driving output of a resolved signal net; none for a constant net.
     const std::optional<netNode>& getDriver() const { return driver; }
 
-    /// Finds the driving output or makes the net constant. False, with every fault reported, when
-    /// a pin does not exist or several outputs drive the net.
+    /// Settles whether it is a signal or a constant. False, with every fault reported, when a pin
+    /// does not exist or several outputs drive the net.
     bool resolve(const instancesDictionary& instances);
 
     bool isConstant;

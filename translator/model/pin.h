@@ -32,7 +32,7 @@ public:
 
     std::string name;
     std::string type;
-    std::string variableName; ///< the text that stands for the pin in the generated source
+    std::string variableName; ///< what the simulator's source says in its place
     int id = PIN_NOT_CONNECTED;
 };
 

@@ -44,7 +44,7 @@ protected:
 
     // What the steps are built from.
 
-    /// False at the end of the file, where currentLine keeps the line read before.
+    /// False, with currentLine untouched, when no line is left.
     bool readNextLine();
     void clearLine() { currentLine = {}; }
     bool eof() const { return netListFile->eof(); }

@@ -6,9 +6,14 @@
 
 namespace tess {
 
-/// The C++ text without its comments and with every identifier that is a key of the map replaced.
-/// Member names are replaced like any other; literals stay as they are.
-std::string renameIdentifiers(std::string_view text,
+struct RenamedText {
+    std::string text;
+    bool endsInsideComment = false; ///< a "/*" without its end took the rest of the text with it
+};
+
+/// Strips the comments from C++ text and swaps the map's names for their texts, member names too.
+/// Literals stay as they are.
+RenamedText renameIdentifiers(std::string_view text,
                               const std::map<std::string, std::string>& renaming);
 
 } // namespace tess

@@ -6,6 +6,8 @@
 #include "scanners/rename.h"
 #include "support/diagnostics.h"
 
+#include <utility>
+
 namespace tess {
 
 void instancesDictionary::writeDeclarations(std::ostream& out) const {
@@ -34,7 +36,8 @@ void blockInstance::writeOutputEquation(const std::string& outputName, std::ostr
     if (entry == outputs.end())
         throw FatalError{lookupFailure("output", outputName) + " . "};
     const outputPin& pin = entry->second;
-    out << pin.variableName << " = " << renameIdentifiers(pin.outputEquation, renaming) << " ;\n";
+    const std::string equation = renamed(pin.outputEquation, "output '" + outputName + "'");
+    out << pin.variableName << " = " << equation << " ;\n";
 }
 
 void blockInstance::writeInitCode(std::ostream& out, std::string_view dfPath) const {
@@ -51,7 +54,15 @@ void blockInstance::writeTerminationCode(std::ostream& out, std::string_view dfP
 
 void blockInstance::writeCodeSection(std::ostream& out, std::string_view dfPath,
                                      std::string_view title) const {
-    out << renameIdentifiers(readCodeSection(BlockName, dfPath, title), renaming);
+    out << renamed(readCodeSection(BlockName, dfPath, title), "section " + inQuotes(title));
+}
+
+std::string blockInstance::renamed(std::string_view code, const std::string& place) const {
+    RenamedText result = renameIdentifiers(code, renaming);
+    if (result.endsInsideComment)
+        report("warning: " + place + " in " + inQuotes(definitionFileNameOf(BlockName)) +
+               " ends inside a comment, the text after its \"/*\" is not written.");
+    return std::move(result.text);
 }
 
 } // namespace tess

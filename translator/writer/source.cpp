@@ -5,6 +5,7 @@
 #include "trnsltor.h"
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -13,6 +14,10 @@
 namespace tess {
 
 void Translator::generateCode() const {
+    // A closed pipe or a file size limit is to fail the write, not to kill the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
     if (codeToStdout) {
         writeCode(std::cout);
         if (!std::cout.flush())
