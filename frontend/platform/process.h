@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tessw {
+
+enum class SpawnMode { Wait = 0, NoWait = 3 };
+
+/// What came of starting a child.
+struct SpawnResult {
+    static constexpr int NOT_STARTED = -1;
+
+    /// The exit status, 128 plus the number of a fatal signal, or 0 for a child that runs on.
+    int result = NOT_STARTED;
+    /// Why no child was started; 0 when one was.
+    int errorNumber = 0;
+};
+
+/// Whether spawnProgram would find something to start under this name.
+bool programExists(const std::string& name);
+
+/// Starts the first word with all words as its arguments, without a shell. The program is looked
+/// for in the working directory, along PATH and beside this program.
+SpawnResult spawnProgram(SpawnMode mode, const std::vector<std::string>& words);
+
+} // namespace tessw
