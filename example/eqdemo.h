@@ -27,10 +27,10 @@ inline double drawUniform() {
 
 /// Turns two uniform values into two independent standard normal ones.
 inline void boxMuller(double u1, double u2, double& first, double& second) {
-    constexpr double twoPi = 6.283185307179586;
+    constexpr double TWO_PI = 6.283185307179586;
     const double radius = std::sqrt(-2.0 * std::log(u1));
-    first = radius * std::cos(twoPi * u2);
-    second = radius * std::sin(twoPi * u2);
+    first = radius * std::cos(TWO_PI * u2);
+    second = radius * std::sin(TWO_PI * u2);
 }
 
 /// Creates or empties the file, or ends the simulator. Messages name SINK_R for either sink.

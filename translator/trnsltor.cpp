@@ -9,7 +9,7 @@
 namespace tess {
 
 Translator::Translator() {
-    createNetListReader(NetListFormat::wirelist);
+    createNetListReader(NetListFormat::Wirelist);
 }
 
 Translator::~Translator() = default;

@@ -15,7 +15,7 @@ namespace tess {
 class netListReader;
 class TextFile;
 
-enum class NetListFormat { wirelist, tango };
+enum class NetListFormat { Wirelist, Tango };
 
 /// One translation: its settings, its model, and the phases that lead from the one to the source.
 /// Each phase runs once, in the order of main.cpp, and throws FatalError when it cannot go on.

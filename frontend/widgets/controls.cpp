@@ -11,12 +11,11 @@ namespace {
 constexpr int GROUP_GAP = 8;
 
 QBoxLayout* filled(QBoxLayout* layout, std::initializer_list<QWidget*> controls) {
-    for (QWidget* control : controls) {
+    for (QWidget* control : controls)
         if (control)
             layout->addWidget(control);
         else
             layout->addStretch();
-    }
     return layout;
 }
 

@@ -68,17 +68,15 @@ void blockInstance::addRenaming(const std::string& name, const std::string& text
 }
 
 void blockInstance::applyInputDefaults(const DefaultValues& defaults) {
-    for (auto& [name, pin] : inputs) {
+    for (auto& [name, pin] : inputs)
         if (pin.id == PIN_NOT_CONNECTED)
             pin.applyDefault(defaults);
-    }
 }
 
 void blockInstance::renameDefaultInputs() {
-    for (const auto& [name, pin] : inputs) {
+    for (const auto& [name, pin] : inputs)
         if (pin.id == PIN_IS_DEFAULT_INPUT)
             renaming[name] = pin.variableName;
-    }
 }
 
 void blockInstance::nameUnconnectedOutputs() {

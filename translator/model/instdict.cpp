@@ -26,9 +26,9 @@ void instancesDictionary::addInstance(std::unique_ptr<blockInstance> bip) {
     const long long number = numberOf(reference);
     if (number < 1)
         throw FatalError{"error: block reference " + reference + " does not match 'Unn' pattern."};
-    if (number > maxInstances)
+    if (number > MAX_INSTANCES)
         throw FatalError{"error: number of instances limit exceeded [" +
-                         std::to_string(maxInstances) + "]."};
+                         std::to_string(MAX_INSTANCES) + "]."};
 
     if (number > size())
         bipVector.resize(number);

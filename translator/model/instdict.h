@@ -12,7 +12,7 @@ namespace tess {
 /// Owns every block instance and finds it by the number in its reference: U1, U2, ...
 class instancesDictionary : public Base {
 public:
-    static constexpr int maxInstances = 8192;
+    static constexpr int MAX_INSTANCES = 8192;
 
     int classId() const override { return 11; }
     std::string_view className() const override { return "instancesDictionary"; }

@@ -37,7 +37,7 @@ bool singleNet::resolve(const instancesDictionary& instances) {
         if (instance.hasOutput(node->pinName)) {
             outputs.push_back(node);
         } else if (!instance.hasInput(node->pinName)) {
-            report("error: netlist <-> block definition  mismatch -" + continuation +
+            report("error: netlist <-> block definition  mismatch -" + CONTINUATION +
                    node->reference + " '" + instance.getBlockName() + "' : no '" + node->pinName +
                    "' pin is defined.");
             allPinsExist = false;
@@ -53,7 +53,7 @@ bool singleNet::resolve(const instancesDictionary& instances) {
     isConstant = outputs.empty();
     if (isConstant) {
         variableName = '(' + variableName + ')';
-        precLevel = constantLevel;
+        precLevel = CONSTANT_LEVEL;
     } else {
         driver = *outputs.front();
         connections.erase(outputs.front());
@@ -76,7 +76,7 @@ singleNet* netList::getNet(int n) const {
 
 bool netList::addNet(std::unique_ptr<singleNet> snp) {
     check(snp->getNetID() == size() + 1, "snp->getNetID() == netPointers.size()+1");
-    if (size() == maxNets)
+    if (size() == MAX_NETS)
         return false;
     netPointers.push_back(std::move(snp));
     return true;
@@ -96,8 +96,8 @@ bool netList::dependenciesBelow(int id, int level) const {
             report(printed(net) + std::to_string(entry));
             check(false, "*iter == PIN_IS_DEFAULT_INPUT");
         }
-        const int entryLevel = entry < 1 ? singleNet::constantLevel : getNet(entry)->precLevel;
-        return entryLevel != singleNet::unresolvedLevel && entryLevel < level;
+        const int entryLevel = entry < 1 ? singleNet::CONSTANT_LEVEL : getNet(entry)->precLevel;
+        return entryLevel != singleNet::UNRESOLVED_LEVEL && entryLevel < level;
     });
 }
 
@@ -106,10 +106,9 @@ void netList::resolvePrecedence() {
     std::vector<std::vector<int>> readersOf(size() + 1);
     for (int id = 1; id <= size(); ++id) {
         candidates.push_back(id);
-        for (const int entry : getNet(id)->dependsOn) {
+        for (const int entry : getNet(id)->dependsOn)
             if (entry >= 1)
                 readersOf.at(entry).push_back(id);
-        }
     }
 
     // One pass a level. A net can only become ready when a net that it reads has just got its
@@ -117,17 +116,16 @@ void netList::resolvePrecedence() {
     for (int level = 1; !candidates.empty(); ++level) {
         for (const int id : std::exchange(candidates, {})) {
             singleNet& net = *getNet(id);
-            if (net.precLevel == singleNet::unresolvedLevel && dependenciesBelow(id, level)) {
+            if (net.precLevel == singleNet::UNRESOLVED_LEVEL && dependenciesBelow(id, level)) {
                 net.precLevel = level;
                 candidates.insert(candidates.end(), readersOf[id].begin(), readersOf[id].end());
             }
         }
     }
 
-    for (const auto& net : netPointers) {
-        if (net->precLevel == singleNet::unresolvedLevel)
+    for (const auto& net : netPointers)
+        if (net->precLevel == singleNet::UNRESOLVED_LEVEL)
             throw FatalError{"error: cannot resolve net dependencies, check for illegal feedback."};
-    }
 }
 
 } // namespace tess

@@ -28,8 +28,8 @@ public:
 /// A wire between pins. With an output on it, it carries a signal; without, its name is a constant.
 class singleNet : public Base {
 public:
-    static constexpr int unresolvedLevel = -1;
-    static constexpr int constantLevel = 0;
+    static constexpr int UNRESOLVED_LEVEL = -1;
+    static constexpr int CONSTANT_LEVEL = 0;
 
     singleNet(int netID, std::string name, bool isConstant = false);
 
@@ -48,7 +48,7 @@ public:
 
     bool isConstant;
     std::string variableName; ///< its name in the netlist; once resolved, its text in the source
-    int precLevel = unresolvedLevel;
+    int precLevel = UNRESOLVED_LEVEL;
     printableList<netNode> connections; ///< once resolved, only the inputs that it feeds
     printableList<int> dependsOn;       ///< the ids of the nets that its driver reads
 
@@ -60,7 +60,7 @@ private:
 /// Owns every net, by id from 1, and orders their computation within one sample.
 class netList : public Base {
 public:
-    static constexpr int maxNets = 8192;
+    static constexpr int MAX_NETS = 8192;
 
     int classId() const override { return 9; }
     std::string_view className() const override { return "netList"; }

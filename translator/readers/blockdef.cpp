@@ -25,8 +25,8 @@ void checkDependencyList(outputPin& pin, TextFile& file,
     if (foundNames == std::set(pin.dependencyList.begin(), pin.dependencyList.end()))
         return;
     // Scripts match this text: keep its spelling.
-    report("error: " + file.path() + " output " + pin.getName() + continuation +
-           printed(pin.dependencyList) + "  !=  " + printed(foundNames) + continuation +
+    report("error: " + file.path() + " output " + pin.getName() + CONTINUATION +
+           printed(pin.dependencyList) + "  !=  " + printed(foundNames) + CONTINUATION +
            "dependecy list does not match output equation.");
 }
 

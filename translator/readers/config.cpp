@@ -15,10 +15,9 @@ namespace {
 
 std::optional<TextFile> openConfigFile() {
     // The front end writes its copy under the lower-case name.
-    for (const char* name : {"TESS.CFG", "tess.cfg"}) {
+    for (const char* name : {"TESS.CFG", "tess.cfg"})
         if (auto file = TextFile::open(name))
             return file;
-    }
     const char* path = std::getenv("TESSCFG");
     return path ? TextFile::open(path) : std::nullopt;
 }
@@ -54,9 +53,9 @@ std::string_view searchPathOf(std::string_view line) {
 
 NetListFormat formatNamed(std::string_view name) {
     if (name == "wirelist")
-        return NetListFormat::wirelist;
+        return NetListFormat::Wirelist;
     if (name == "tango")
-        return NetListFormat::tango;
+        return NetListFormat::Tango;
     throw badLine("Netlist");
 }
 
@@ -69,10 +68,9 @@ void Translator::readConfigFile() {
 
 void Translator::readConfigCommands(TextFile& file) {
     VerbatimSections verbatim;
-    while (const Token line = readLine(file)) {
+    while (const Token line = readLine(file))
         if (!verbatim.takeMarker(*line) && !verbatim.isOpen())
             obeyConfigCommand(*line);
-    }
 }
 
 void Translator::obeyConfigCommand(std::string_view line) {
@@ -111,7 +109,7 @@ void Translator::obeyConfigCommand(std::string_view line) {
 }
 
 void Translator::createNetListReader(NetListFormat kind) {
-    if (kind == NetListFormat::tango)
+    if (kind == NetListFormat::Tango)
         netListReaderPtr = std::make_unique<tangoReader>();
     else
         netListReaderPtr = std::make_unique<wirelistReader>();
@@ -124,10 +122,9 @@ void Translator::copyVerbatimSections(std::ostream& out) {
         return;
     }
     VerbatimSections verbatim;
-    while (const Token line = file->readRawLine()) {
+    while (const Token line = file->readRawLine())
         if (!verbatim.takeMarker(*line) && verbatim.isOpen())
             out << *line;
-    }
     if (verbatim.isOpen())
         report("warning: verbatim section not closed in configuration file.");
 }

@@ -5,16 +5,16 @@
 namespace tess {
 namespace {
 
-constexpr std::string_view sectionMark = "%%";
-constexpr std::string_view outputTitle = "%%Output";
-constexpr std::string_view equationTitle = "%%OutputEquation";
+constexpr std::string_view SECTION_MARK = "%%";
+constexpr std::string_view OUTPUT_TITLE = "%%Output";
+constexpr std::string_view EQUATION_TITLE = "%%OutputEquation";
 
 /// Leaves the file behind the first line that begins with the title.
 bool findTitle(TextFile& file, std::string_view title) {
     file.rewind();
     while (const Token line = readLine(file)) {
         // The one title that begins with another must not be taken for that one.
-        if (title == outputTitle && line->starts_with(equationTitle))
+        if (title == OUTPUT_TITLE && line->starts_with(EQUATION_TITLE))
             continue;
         if (line->starts_with(title))
             return true;
@@ -25,7 +25,7 @@ bool findTitle(TextFile& file, std::string_view title) {
 /// The next line of the current section, or none at its end.
 Token readBodyLine(TextFile& file) {
     const Token line = readLine(file);
-    return line && !line->starts_with(sectionMark) ? line : std::nullopt;
+    return line && !line->starts_with(SECTION_MARK) ? line : std::nullopt;
 }
 
 struct PinLine {
@@ -36,10 +36,9 @@ struct PinLine {
 
 /// The next line of the current section that has at least two words.
 std::optional<PinLine> readPinLine(TextFile& file) {
-    while (const Token line = readBodyLine(file)) {
+    while (const Token line = readBodyLine(file))
         if (const auto words = splitAtWhiteSpace(*line); words.size() >= 2)
             return PinLine{std::string(words[0]), std::string(words[1]), *line};
-    }
     return std::nullopt;
 }
 
@@ -65,7 +64,7 @@ std::optional<inputPin> readNextInputLine(TextFile& file) {
 }
 
 std::optional<outputPin> readFirstOutputLine(TextFile& file) {
-    return findTitle(file, outputTitle) ? readNextOutputLine(file) : std::nullopt;
+    return findTitle(file, OUTPUT_TITLE) ? readNextOutputLine(file) : std::nullopt;
 }
 
 std::optional<outputPin> readNextOutputLine(TextFile& file) {
@@ -90,14 +89,14 @@ std::optional<stateVar> readNextStateVarLine(TextFile& file) {
             continue;
         if (found->hasStrayCharacters)
             report("warning: stray characters after a state variable in " + inQuotes(file.path()) +
-                   " are ignored." + continuation + std::string(*line));
+                   " are ignored." + CONTINUATION + std::string(*line));
         return stateVar(found->type, found->name, found->dimension);
     }
     return std::nullopt;
 }
 
 std::optional<std::string> readOutputEquation(TextFile& file, std::string_view outputName) {
-    if (!findTitle(file, equationTitle))
+    if (!findTitle(file, EQUATION_TITLE))
         return std::nullopt;
     Token line = readBodyLine(file);
     while (line && !stringsEqual(getIdentifier(*line, 1), outputName))
@@ -107,10 +106,10 @@ std::optional<std::string> readOutputEquation(TextFile& file, std::string_view o
         return std::nullopt;
 
     std::string equation(line->substr(equalsSign + 1));
-    if (!readContinuedLine(equation, maxSectionLength, file, /*keepLineBreaks=*/true))
+    if (!readContinuedLine(equation, MAX_SECTION_LENGTH, file, /*keepLineBreaks=*/true))
         throw FatalError{"error: equation of output '" + std::string(outputName) + "' in " +
                          inQuotes(file.path()) + " is longer than " +
-                         std::to_string(maxSectionLength) + " characters."};
+                         std::to_string(MAX_SECTION_LENGTH) + " characters."};
     return equation;
 }
 
@@ -125,9 +124,9 @@ std::string readSectionBody(TextFile& file, std::string_view title) {
     }
     std::string code;
     while (const Token line = readLine(file)) {
-        if (line->starts_with(sectionMark))
+        if (line->starts_with(SECTION_MARK))
             return code;
-        if (code.size() + line->size() + 1 > maxSectionLength)
+        if (code.size() + line->size() + 1 > MAX_SECTION_LENGTH)
             throw FatalError{"error: block section size overflow."};
         if (!isBlankLine(*line))
             code.append(*line).push_back('\n');

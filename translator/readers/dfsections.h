@@ -14,7 +14,7 @@
 namespace tess {
 
 /// The most characters that a code section, line ends counted, or an equation may hold.
-inline constexpr std::size_t maxSectionLength = 4095;
+inline constexpr std::size_t MAX_SECTION_LENGTH = 4095;
 
 std::string definitionFileNameOf(const std::string& blockName);
 

@@ -67,7 +67,7 @@ void netListReader::readNet() {
 
     if (!netListPtr->addNet(std::move(net)))
         throw FatalError{"error: number of nets limit exceeded [" +
-                         std::to_string(netList::maxNets) + "] at net " + inQuotes(netName) + "."};
+                         std::to_string(netList::MAX_NETS) + "] at net " + inQuotes(netName) + "."};
 }
 
 bool netListReader::readNextLine() {

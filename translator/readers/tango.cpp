@@ -3,10 +3,9 @@
 namespace tess {
 
 bool tangoReader::findNextBlock() {
-    while (!currentLine.starts_with('[')) {
+    while (!currentLine.starts_with('['))
         if (currentLine.starts_with('(') || !readNextLine())
             return false;
-    }
     if (!readNextLine())
         return false;
     blockReference = currentLine;

@@ -10,10 +10,9 @@ bool contains(std::string_view line, std::string_view text) {
 } // namespace
 
 bool wirelistReader::findFirstBlock() {
-    while (readNextLine()) {
+    while (readNextLine())
         if (contains(currentLine, "<<< Component List >>>"))
             return findNextBlock();
-    }
     return false;
 }
 

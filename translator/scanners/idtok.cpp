@@ -5,49 +5,49 @@
 namespace tess {
 namespace {
 
-enum class State { betweenTokens, inNumber, inLiteral, afterBackslash, inIdentifier };
+enum class State { BetweenTokens, InNumber, InLiteral, AfterBackslash, InIdentifier };
 
 bool endsNumber(char c) {
-    constexpr std::string_view others = "abcdefABCDEF.-+";
-    return !isDecimalDigit(c) && others.find(c) == std::string_view::npos;
+    constexpr std::string_view OTHERS = "abcdefABCDEF.-+";
+    return !isDecimalDigit(c) && OTHERS.find(c) == std::string_view::npos;
 }
 
 } // namespace
 
 void tokenizeIdentifiers(std::string_view text, std::set<std::string>& tokens) {
-    State tokenizerState = State::betweenTokens;
+    State tokenizerState = State::BetweenTokens;
     std::string identifier;
     char closingQuote = 0;
 
     for (const char c : text) {
         switch (tokenizerState) {
-        case State::betweenTokens:
+        case State::BetweenTokens:
             if (isDecimalDigit(c)) {
-                tokenizerState = State::inNumber;
+                tokenizerState = State::InNumber;
             } else if (c == '"' || c == '\'') {
-                tokenizerState = State::inLiteral;
+                tokenizerState = State::InLiteral;
                 closingQuote = c;
             } else if (isIdentifierStart(c)) {
-                tokenizerState = State::inIdentifier;
+                tokenizerState = State::InIdentifier;
                 identifier = c;
             }
             break;
-        case State::inNumber:
+        case State::InNumber:
             if (endsNumber(c))
-                tokenizerState = State::betweenTokens;
+                tokenizerState = State::BetweenTokens;
             break;
-        case State::inLiteral:
+        case State::InLiteral:
             if (c == closingQuote)
-                tokenizerState = State::betweenTokens;
+                tokenizerState = State::BetweenTokens;
             else if (c == '\\')
-                tokenizerState = State::afterBackslash;
+                tokenizerState = State::AfterBackslash;
             break;
-        case State::afterBackslash:
-            tokenizerState = State::inLiteral;
+        case State::AfterBackslash:
+            tokenizerState = State::InLiteral;
             break;
-        case State::inIdentifier:
+        case State::InIdentifier:
             if (endsIdentifier(c)) {
-                tokenizerState = State::betweenTokens;
+                tokenizerState = State::BetweenTokens;
                 tokens.insert(identifier);
             } else {
                 identifier += c;
@@ -55,7 +55,7 @@ void tokenizeIdentifiers(std::string_view text, std::set<std::string>& tokens) {
             break;
         }
     }
-    if (tokenizerState == State::inIdentifier)
+    if (tokenizerState == State::InIdentifier)
         tokens.insert(identifier);
 }
 

@@ -11,7 +11,7 @@ struct FatalError {
 };
 
 /// Starts the next line of a message that needs more than one.
-inline const std::string continuation = "\n       ";
+inline const std::string CONTINUATION = "\n       ";
 
 /// The text between double quotes, as messages show file names and words.
 std::string inQuotes(std::string_view text);

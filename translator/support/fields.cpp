@@ -33,7 +33,7 @@ bool endsWord(char c) {
 }
 
 bool isWhiteSpace(char c) {
-    return whiteSpace.find(c) != std::string_view::npos;
+    return WHITE_SPACE.find(c) != std::string_view::npos;
 }
 
 bool isVisible(char c) {

@@ -9,7 +9,7 @@ namespace tess {
 /// A piece of a text that the caller keeps alive, or none.
 using Token = std::optional<std::string_view>;
 
-inline constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+inline constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
 // The character classes are ASCII whatever the locale: no byte above 127 belongs to any.
 

@@ -10,8 +10,8 @@
 namespace tess {
 namespace {
 
-constexpr int decimal = 10;
-constexpr int cNotation = 0;
+constexpr int DECIMAL = 10;
+constexpr int C_NOTATION = 0;
 
 std::optional<long long> readInteger(std::string_view text, int base) {
     const std::size_t signLength = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
@@ -35,22 +35,22 @@ std::optional<Integer> narrow(std::optional<long long> number, const std::string
 std::uint32_t negateModulo32Bits(std::string_view digits) {
     std::uint32_t value = 0;
     for (const char c : digits.substr(0, digits.find_first_not_of("0123456789")))
-        value = value * decimal - static_cast<std::uint32_t>(c - '0');
+        value = value * DECIMAL - static_cast<std::uint32_t>(c - '0');
     return value;
 }
 
 } // namespace
 
 std::optional<long long> readDecimal(std::string_view text) {
-    return readInteger(firstWord(text).value_or(""), decimal);
+    return readInteger(firstWord(text).value_or(""), DECIMAL);
 }
 
 std::optional<std::int32_t> readSampleCount(std::string_view text) {
-    return narrow<std::int32_t>(readInteger(text, cNotation), "sample count", text);
+    return narrow<std::int32_t>(readInteger(text, C_NOTATION), "sample count", text);
 }
 
 std::optional<std::uint32_t> readSeed(std::string_view text) {
-    const auto number = readInteger(text, decimal);
+    const auto number = readInteger(text, DECIMAL);
     if (number && *number < 0)
         return negateModulo32Bits(text.substr(1));
     return narrow<std::uint32_t>(number, "seed", text);

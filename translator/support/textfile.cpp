@@ -13,7 +13,7 @@ namespace tess {
 namespace {
 
 /// Far beyond any real input: it only ends the reading of an endless device.
-constexpr std::size_t maxFileSize = std::size_t{256} << 20;
+constexpr std::size_t MAX_FILE_SIZE = std::size_t{256} << 20;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -25,10 +25,9 @@ FatalError readError(const std::string& path, int errorNumber) {
 
 void dropCarriageReturns(std::string& text) {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] != '\r' || text[i + 1] != '\n')
             text[kept++] = text[i];
-    }
     text.resize(kept);
 }
 
@@ -52,7 +51,7 @@ std::optional<TextFile> TextFile::open(const std::string& path) {
                 return std::nullopt;
             throw readError(path, errno);
         }
-        if (contents.size() + count > maxFileSize)
+        if (contents.size() + count > MAX_FILE_SIZE)
             throw readError(path, EFBIG);
         contents.append(chunk.data(), count);
     }
@@ -65,10 +64,10 @@ TextFile::TextFile(std::string path, std::string contents)
 }
 
 Token TextFile::readRawLine() {
-    std::string_view line = std::string_view(text).substr(position, maxLineLength);
+    std::string_view line = std::string_view(text).substr(position, MAX_LINE_LENGTH);
     if (const auto lineEnd = line.find('\n'); lineEnd != std::string_view::npos)
         line = line.substr(0, lineEnd + 1);
-    else if (line.size() < maxLineLength)
+    else if (line.size() < MAX_LINE_LENGTH)
         endMet = true;
     position += line.size();
     return line.empty() ? Token() : line;

@@ -14,7 +14,7 @@ namespace tess {
 class TextFile {
 public:
     /// A longer line is read as several.
-    static constexpr std::size_t maxLineLength = 255;
+    static constexpr std::size_t MAX_LINE_LENGTH = 255;
 
     /// None when the path does not open or names a directory. A read error is fatal.
     static std::optional<TextFile> open(const std::string& path);

@@ -20,10 +20,9 @@ void instancesDictionary::writeDeclarations(std::ostream& out) const {
 }
 
 void blockInstance::writeOutputDeclarations(std::ostream& out) const {
-    for (const auto& [name, pin] : outputs) {
+    for (const auto& [name, pin] : outputs)
         if (pin.id != PIN_NOT_CONNECTED || pin.hasOwnVariable)
             out << "  " << pin.type << ' ' << pin.variableName << ";\n";
-    }
 }
 
 void blockInstance::writeStateVarDeclarations(std::ostream& out) const {

@@ -56,10 +56,9 @@ void Translator::writeCode(std::ostream& out) const {
 
 void Translator::writeConstantIdentifiers(std::ostream& out) const {
     std::set<std::string> identifiers;
-    for (int id = 1; id <= nets.size(); ++id) {
+    for (int id = 1; id <= nets.size(); ++id)
         if (const singleNet& net = *nets.getNet(id); net.isConstant)
             tokenizeIdentifiers(net.variableName, identifiers);
-    }
     if (identifiers.empty())
         return;
 
