@@ -20,8 +20,8 @@ struct SpawnResult {
 /// Whether spawnProgram would find something to start under this name.
 bool programExists(const std::string& name);
 
-/// Starts the first word with all words as its arguments, without a shell. The program is looked
-/// for in the working directory, along PATH and beside this program.
+/// Runs the words as an argument vector, without a shell. The search for the program goes through
+/// the working directory, PATH and the directory of this program, in that order.
 SpawnResult spawnProgram(SpawnMode mode, const std::vector<std::string>& words);
 
 } // namespace tessw
