@@ -28,6 +28,7 @@ void Translator::readNetList(const std::string& netlistFileName) {
         report("error: cannot open netlist file " + inQuotes(netlistFileName) + ".");
         throw aborted;
     }
+    inputPaths.push_back(netlistFileName);
     netListReaderPtr->setNetListFile(std::move(*file));
     netListReaderPtr->setNetList(nets);
     netListReaderPtr->setInstancesDictionary(instances);

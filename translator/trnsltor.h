@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tess {
 
@@ -76,6 +77,7 @@ private:
     void addGlobalLabel(std::string_view text);
 
     // writer/source.cpp
+    void refuseInputAsOutput() const;
     void writeCode(std::ostream& out) const;
     void writeConstantIdentifiers(std::ostream& out) const;
     void writeDefines(std::ostream& out) const;
@@ -92,6 +94,7 @@ private:
     static void writeHelperFunctions(std::ostream& out);
 
     std::unique_ptr<netListReader> netListReaderPtr;
+    std::vector<std::string> inputPaths; ///< the files read, apart from the instances' definitions
 };
 
 } // namespace tess

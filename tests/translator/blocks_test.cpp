@@ -142,6 +142,37 @@ TEST(BlockDefinition, SizeLimits) {
     });
 }
 
+TEST(BlockDefinition, TheLineLimitCutsNoEquation) {
+    // The gain's equation, with blanks between its two pieces so that the second ends in a column.
+    const auto equation = [](const std::string& start, const std::string& end, int column,
+                             const std::string& rest) {
+        const int blanks = column - static_cast<int>(start.size() + end.size());
+        return change(gainBlock, "out = k * in", start + repeated(" ", blanks) + end + rest);
+    };
+    expectAccepted({
+        {"255 characters", {equation("out = k *", "in", 255, "")}, HasSubstr(" U1_out ;\n")},
+        {"254 and a continuation",
+         {equation("out = k *", "\\", 254, "\nin")},
+         HasSubstr(" \nU1_out ;\n")},
+        {"blanks beyond", {equation("out = k * in", "", 300, "\t")}, unchangedSource()},
+        {"comment beyond", {equation("out = k * in", "// a", 255, " + 7")}, unchangedSource()},
+        {"comment mark astride", {equation("out = k * in", "/", 255, "/ a")}, unchangedSource()},
+        {"block comment beyond", {equation("out = k * in/*", "", 255, "a */")}, unchangedSource()},
+    });
+    const std::string cut = "error: equation of output 'out' in \"lib/GAIN.df\" is cut by the line "
+                            "limit of 255 characters.\n";
+    expectRefused({
+        {"256 characters", {equation("out = k * in", "+ 10", 255, "0")}, cut},
+        {"in a continuation line", {equation("out = k \\\n* in", "", 300, "+ 7")}, cut},
+        {"255 and a continuation", {equation("out = k * in", "\\", 255, "\n+ 7")}, cut},
+        {"comment in place of the continuation",
+         {equation("out = k * in \\ //", "", 255, "+ 1\n+ 7")},
+         cut},
+        {"text after a block comment", {equation("out = k * in /*", "", 255, "*/ + 7")}, cut},
+        {"all of it beyond", {equation("out", "", 255, "= k * in")}, cut},
+    });
+}
+
 TEST(Binding, OpenPinsAndNameClashes) {
     const Edit openInput = change(netlist, "U3 1 in\n", "");
     const Edit stateNamedIn = append(printBlock, "%%StateVar\nint in\n");
@@ -149,6 +180,12 @@ TEST(Binding, OpenPinsAndNameClashes) {
         {"a default orders like a constant",
          {append(config, "Default double 7\n"), change(netlist, "U2 1 in\n", "")},
          HasSubstr("U1_out =  U1_n ;\nU2_out =  (0.5) * 7 ;\n")},
+        {"two defaults, and two outputs with an equation and a level each",
+         {append(config, "Default double 7\n"),
+          change(gainBlock, "%%Output\n", "double p\ndouble q\n%%Output\ndouble sum (p, q)\n"),
+          change(gainBlock, "%%Init", "sum = p + q\n%%Init"),
+          append(netlist, "\n[4] N4\nU2 4 sum\n")},
+         HasSubstr("U1_out =  U1_n ;\nU2_sum =  7 + 7 ;\nU2_out =  (0.5) * U1_out ;\n")},
         {"the last declaration of an input gives its type",
          {append(config, "Default int 7\n"), openInput,
           change(printBlock, "double in", "double in\nint in")},

@@ -133,6 +133,7 @@ TEST(CommandLine, Arguments) {
          AllOf(runs("256"), seeds("4294967294")),
          "",
          "-seed1 demo.net 7 0x100 -seed-2"},
+        {"a seed of its own", {}, seeds("5"), "", "demo.net -seed5"},
         {"negative count first", {}, runs("-100"), "", "-100 demo.net"},
         {"digits before letters", {}, runs("2"), "", "demo.net other.net 2nd.net"},
         {"seed apart", {}, AllOf(runs("42"), Not(HasSubstr("srand(42"))), "", "demo.net -seed 42"},
@@ -177,6 +178,20 @@ TEST(Labels, GlobalsBecomeDefines) {
         {"a path of 251 characters", {label}, defined, "", longest},
         {"a path of 252 has none", {label}, unchangedSource(), "", "./" + longest.substr(1)},
     });
+}
+
+TEST(Labels, TheLineLimitCutsNoLabel) {
+    const std::string text = " K " + repeated("1", 244);
+    const auto labels = [&](const std::string& rest) {
+        return put("demo.lab", " @GLOBAL" + text + rest + '\n');
+    };
+    expectAccepted({
+        {"blanks beyond", {labels(" \t")}, HasSubstr("#define " + text + '\n')},
+        {"other long lines", {put("demo.lab", " @OTHER" + text + text)}, unchangedSource()},
+    });
+    const std::string cut =
+        "error: label \"K\" in \"demo.lab\" is cut by the line limit of 255 characters.\n";
+    expectRefused({{"256 characters", {labels("1")}, cut}, {"comment", {labels(" // a")}, cut}});
 }
 
 } // namespace

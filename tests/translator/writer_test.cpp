@@ -113,6 +113,26 @@ TEST(Writer, CodeOutputReplacesItsFileOnceTheModelStands) {
     EXPECT_THAT(readFile("out.cpp"), unchangedSource());
 }
 
+TEST(Writer, CodeOutputNeverReplacesAnInput) {
+    const std::pair<std::string, std::string> cases[] = {
+        {netlist, netlist}, {"./demo.lab", "demo.lab"}, {"symbolic", config}, {"hard", printBlock}};
+    for (const auto& [output, input] : cases) {
+        const Project project({append(config, "CodeOutput " + output + '\n'), put("demo.lab", "")});
+        std::filesystem::create_symlink(config, "symbolic");
+        std::filesystem::create_hard_link(printBlock, "hard");
+        const std::string before = readFile(input);
+        const Outcome outcome = project.translate();
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "error: code output file \"" + output +
+                                   "\" would replace the input file \"" + input +
+                                   "\".\npress any key..\n");
+        EXPECT_EQ(readFile(input), before);
+    }
+    expectAccepted({{"a definition that is not in use",
+                     {append(config, "CodeOutput lib/SPARE.df\n"), put("lib/SPARE.df", "")},
+                     IsEmpty()}});
+}
+
 TEST(Writer, AFailedWriteIsFatal) {
     expectRefused({
         {"file does not open",

@@ -20,6 +20,7 @@ public:
 
     const std::string& getReference() const { return reference; }
     const std::string& getBlockName() const { return BlockName; }
+    const std::string& getDefinitionPath() const { return definitionPath; }
     bool hasInput(const std::string& name) const { return inputs.contains(name); }
     bool hasOutput(const std::string& name) const { return outputs.contains(name); }
 
@@ -67,6 +68,7 @@ private:
 
     std::string reference; ///< "U" and the instance number
     std::string BlockName; ///< the block type: its definition file's name without ".df"
+    std::string definitionPath;
     printableMap<std::string, inputPin> inputs;
     printableMap<std::string, outputPin> outputs;
     printableMap<std::string, stateVar> stateVars;

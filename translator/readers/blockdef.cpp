@@ -34,7 +34,8 @@ void checkDependencyList(outputPin& pin, TextFile& file,
 
 blockInstance::blockInstance(std::string reference, std::string blockName,
                              const std::string& definitionPath)
-    : reference(std::move(reference)), BlockName(std::move(blockName)) {
+    : reference(std::move(reference)), BlockName(std::move(blockName)),
+      definitionPath(definitionPath) {
     readBlockDefinition(definitionPath);
     nameStateVars();
     renameStateVars();

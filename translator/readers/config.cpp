@@ -62,8 +62,10 @@ NetListFormat formatNamed(std::string_view name) {
 } // namespace
 
 void Translator::readConfigFile() {
-    if (auto file = openConfigFile())
+    if (auto file = openConfigFile()) {
+        inputPaths.push_back(file->path());
         readConfigCommands(*file);
+    }
 }
 
 void Translator::readConfigCommands(TextFile& file) {

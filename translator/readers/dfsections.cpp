@@ -1,5 +1,6 @@
 #include "readers/dfsections.h"
 
+#include "scanners/rename.h"
 #include "scanners/statevar.h"
 
 namespace tess {
@@ -40,6 +41,33 @@ std::optional<PinLine> readPinLine(TextFile& file) {
         if (const auto words = splitAtWhiteSpace(*line); words.size() >= 2)
             return PinLine{std::string(words[0]), std::string(words[1]), *line};
     return std::nullopt;
+}
+
+std::string equationOf(std::string_view outputName) {
+    return "equation of output '" + std::string(outputName) + "'";
+}
+
+std::optional<std::string> findEquation(TextFile& file, std::string_view outputName) {
+    if (!findTitle(file, EQUATION_TITLE))
+        return std::nullopt;
+    Token line = readBodyLine(file);
+    while (line && !stringsEqual(getIdentifier(*line, 1), outputName))
+        line = readBodyLine(file);
+    const auto equalsSign = line.value_or("").find('=');
+    if (equalsSign == std::string_view::npos)
+        return std::nullopt;
+
+    std::string equation(line->substr(equalsSign + 1));
+    if (!readContinuedLine(equation, MAX_SECTION_LENGTH, file, /*keepLineBreaks=*/true))
+        throw FatalError{"error: " + equationOf(outputName) + " in " + inQuotes(file.path()) +
+                         " is longer than " + std::to_string(MAX_SECTION_LENGTH) + " characters."};
+    return equation;
+}
+
+/// The equation without its comments and the white space at its end.
+std::string codeOf(std::string_view equation) {
+    const std::string code = renameIdentifiers(equation, {}).text;
+    return code.substr(0, code.find_last_not_of(WHITE_SPACE) + 1);
 }
 
 } // namespace
@@ -96,21 +124,15 @@ std::optional<stateVar> readNextStateVarLine(TextFile& file) {
 }
 
 std::optional<std::string> readOutputEquation(TextFile& file, std::string_view outputName) {
-    if (!findTitle(file, EQUATION_TITLE))
-        return std::nullopt;
-    Token line = readBodyLine(file);
-    while (line && !stringsEqual(getIdentifier(*line, 1), outputName))
-        line = readBodyLine(file);
-    const auto equalsSign = line.value_or("").find('=');
-    if (equalsSign == std::string_view::npos)
-        return std::nullopt;
-
-    std::string equation(line->substr(equalsSign + 1));
-    if (!readContinuedLine(equation, MAX_SECTION_LENGTH, file, /*keepLineBreaks=*/true))
-        throw FatalError{"error: equation of output '" + std::string(outputName) + "' in " +
-                         inQuotes(file.path()) + " is longer than " +
-                         std::to_string(MAX_SECTION_LENGTH) + " characters."};
-    return equation;
+    const auto withinLimit = findEquation(file, outputName);
+    TextFile wholeLines = file.withWholeLines();
+    const auto whole = findEquation(wholeLines, outputName);
+    if (!whole || whole == withinLimit)
+        return withinLimit;
+    // The cut may fall in a comment or its mark, and leave a piece of that behind the code.
+    if (!withinLimit || !codeOf(*withinLimit).starts_with(codeOf(*whole)))
+        throw cutByLineLimit(equationOf(outputName), file);
+    return whole;
 }
 
 bool hasSignalSinkSection(TextFile& file) {

@@ -28,7 +28,8 @@ std::optional<outputPin> readNextOutputLine(TextFile& file);
 std::optional<stateVar> readFirstStateVarLine(TextFile& file);
 std::optional<stateVar> readNextStateVarLine(TextFile& file);
 
-/// What follows the "=" on the output's equation line, with its continuation lines.
+/// What follows the "=" on the output's equation line, with its continuation lines. Losing more
+/// than blanks and comments to the line limit is fatal.
 std::optional<std::string> readOutputEquation(TextFile& file, std::string_view outputName);
 
 bool hasSignalSinkSection(TextFile& file);

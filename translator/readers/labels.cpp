@@ -20,6 +20,23 @@ std::optional<std::string> labelFileNameOf(const std::string& netlistFileName) {
     return netlistFileName.substr(0, ending) + ".lab";
 }
 
+bool isDirective(std::string_view line) {
+    return line.substr(1).starts_with('@');
+}
+
+bool isGlobal(std::string_view directive) {
+    return stringsEqual(firstWord(directive), "@GLOBAL");
+}
+
+void refuseCutLabels(const TextFile& file) {
+    TextFile wholeLines = file.withWholeLines();
+    while (const Token line = wholeLines.readRawLine()) {
+        const auto lost = line->substr(std::min(line->size(), TextFile::MAX_LINE_LENGTH));
+        if (!isBlankLine(lost) && isDirective(*line) && isGlobal(*line))
+            throw cutByLineLimit("label " + inQuotes(getIdentifier(*line, 2).value_or("")), file);
+    }
+}
+
 } // namespace
 
 void Translator::readLabelFile(const std::string& netlistFileName) {
@@ -27,13 +44,15 @@ void Translator::readLabelFile(const std::string& netlistFileName) {
     auto file = name ? TextFile::open(*name) : std::nullopt;
     if (!file)
         return;
+    inputPaths.push_back(file->path());
+    refuseCutLabels(*file);
     while (const Token line = file->readRawLine())
-        if (line->substr(1).starts_with('@'))
+        if (isDirective(*line))
             processLabelDirective(withoutLineEnd(*line));
 }
 
 void Translator::processLabelDirective(std::string_view line) {
-    if (stringsEqual(firstWord(line), "@GLOBAL"))
+    if (isGlobal(line))
         addGlobalLabel(line.substr(std::min(line.find(' ', line.find('@')), line.size())));
 }
 

@@ -1,7 +1,5 @@
 #include "support/textfile.h"
 
-#include "support/diagnostics.h"
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -64,10 +62,10 @@ TextFile::TextFile(std::string path, std::string contents)
 }
 
 Token TextFile::readRawLine() {
-    std::string_view line = std::string_view(text).substr(position, MAX_LINE_LENGTH);
+    std::string_view line = std::string_view(text).substr(position, lineLimit);
     if (const auto lineEnd = line.find('\n'); lineEnd != std::string_view::npos)
         line = line.substr(0, lineEnd + 1);
-    else if (line.size() < MAX_LINE_LENGTH)
+    else if (line.size() < lineLimit)
         endMet = true;
     position += line.size();
     return line.empty() ? Token() : line;
@@ -76,6 +74,18 @@ Token TextFile::readRawLine() {
 void TextFile::rewind() {
     position = 0;
     endMet = false;
+}
+
+TextFile TextFile::withWholeLines() const {
+    TextFile copy = *this;
+    copy.lineLimit = std::string::npos;
+    copy.rewind();
+    return copy;
+}
+
+FatalError cutByLineLimit(const std::string& what, const TextFile& file) {
+    return {"error: " + what + " in " + inQuotes(file.path()) + " is cut by the line limit of " +
+            std::to_string(TextFile::MAX_LINE_LENGTH) + " characters."};
 }
 
 std::string_view withoutLineEnd(std::string_view line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/diagnostics.h"
 #include "support/fields.h"
 
 #include <cstddef>
@@ -31,12 +32,19 @@ public:
 
     void rewind();
 
+    /// A rewound copy that hands out every line in one piece, and so shows what the limit cuts off.
+    TextFile withWholeLines() const;
+
 private:
     std::string filePath;
     std::string text;
+    std::size_t lineLimit = MAX_LINE_LENGTH;
     std::size_t position = 0;
     bool endMet = false;
 };
+
+/// The error for something in the file that would lose text to the line limit.
+FatalError cutByLineLimit(const std::string& what, const TextFile& file);
 
 /// The line without its line end.
 std::string_view withoutLineEnd(std::string_view line);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -27,14 +28,28 @@ void Translator::generateCode() const {
 
     std::ofstream file;
     // The C library would cut the name at a NUL byte and overwrite some other file.
-    if (codeOutputFile.find('\0') == std::string::npos)
+    if (codeOutputFile.find('\0') == std::string::npos) {
+        refuseInputAsOutput();
         file.open(codeOutputFile);
+    }
     if (!file.is_open())
         throw FatalError{"error: cannot open code output file " + inQuotes(codeOutputFile) + "."};
     writeCode(file);
     file.close();
     if (!file)
         throw FatalError{"error: cannot write code output file " + inQuotes(codeOutputFile) + "."};
+}
+
+void Translator::refuseInputAsOutput() const {
+    std::set<std::string> paths(inputPaths.begin(), inputPaths.end());
+    for (int number = 1; number <= instances.size(); ++number)
+        paths.insert(instances.getInstancePtr(number)->getDefinitionPath());
+
+    std::error_code ignored;
+    for (const std::string& path : paths)
+        if (std::filesystem::equivalent(codeOutputFile, path, ignored))
+            throw FatalError{"error: code output file " + inQuotes(codeOutputFile) +
+                             " would replace the input file " + inQuotes(path) + "."};
 }
 
 void Translator::writeCode(std::ostream& out) const {
