@@ -20,7 +20,7 @@ void Translator::print(std::ostream& out) const {
 }
 
 void Translator::readNetList(const std::string& netlistFileName) {
-    // Scripts match this text: keep its spelling.
+    // The wording is part of the interface: keep its spelling.
     const FatalError aborted{"error(s) occured, aborting program."};
 
     auto file = TextFile::open(netlistFileName);

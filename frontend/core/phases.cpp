@@ -19,7 +19,9 @@ void Phases::runCodeGeneration() {
     // Without a target the copies would land in the root directory; launch reports the omission.
     if (!project.targetDir.empty())
         copyFilesToTarget();
-    launch(settings.getWaitCodeGen(), "tess.exe", project.netlist);
+    // The translator takes whatever begins with "-" for an option.
+    const std::string prefix = project.netlist.starts_with('-') ? "./" : "";
+    launch(settings.getWaitCodeGen(), TRANSLATOR, prefix + project.netlist);
 }
 
 void Phases::runCompile() {
@@ -74,8 +76,7 @@ bool Phases::copyOrWarn(const std::string& destination, const std::string& sourc
 void Phases::launch(bool wait, const std::string& command, const std::optional<std::string>& file) {
     enterTargetDirectory();
     const SpawnMode mode = wait ? SpawnMode::Wait : SpawnMode::NoWait;
-    const SpawnResult outcome =
-        spawnCommandLine(mode, command, workbay.environment.makeEnvVector(), file);
+    const SpawnResult outcome = workbay.startChild(mode, command, file);
     if (outcome.result != 0)
         throw SpawnException(mode, outcome, file ? command + ' ' + *file : command);
     hooks.phaseSucceeded();

@@ -22,9 +22,9 @@ std::string editorCommand() {
 
 } // namespace
 
-Workbay::Workbay(ShowMessage showMessage)
+Workbay::Workbay(ShowMessage showMessage, std::function<void()> afterWait)
     : showMessage(std::move(showMessage)),
-      startDirectory(withTrailingBackslash(currentDirectory())) {}
+      startDirectory(withTrailingBackslash(currentDirectory())), afterWait(std::move(afterWait)) {}
 
 std::string Workbay::resolve(const std::string& path) const {
     return resolvePath(startDirectory, path);
@@ -78,13 +78,21 @@ HeaderSearch Workbay::findOrCopyUserHeader(const std::string& netlist) const {
     return {"", "failed to copy" + route};
 }
 
+SpawnResult Workbay::startChild(SpawnMode mode, const std::string& command,
+                                const std::optional<std::string>& file) const {
+    const SpawnResult outcome = spawnCommandLine(mode, command, environment.makeEnvVector(), file);
+    if (mode == SpawnMode::Wait)
+        afterWait();
+    return outcome;
+}
+
 void Workbay::editFile(const std::string& path) const {
     // The environment list has a say in which editor is found, so it is applied first.
     putenvAll(environment.makeEnvVector());
     const std::string editor = editorCommand();
     const std::string file = resolve(path);
     showingFailure([&] {
-        const SpawnResult outcome = spawnCommandLine(SpawnMode::Wait, editor, {}, file);
+        const SpawnResult outcome = startChild(SpawnMode::Wait, editor, file);
         if (outcome.result == SpawnResult::NOT_STARTED)
             throw SpawnException(SpawnMode::Wait, outcome, editor + ' ' + file);
     });

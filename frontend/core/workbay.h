@@ -3,8 +3,10 @@
 #include "core/environment_list.h"
 #include "core/history.h"
 #include "core/settings.h"
+#include "platform/process.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tessw {
@@ -23,7 +25,9 @@ public:
     /// Shows a text and returns once the user has acknowledged it.
     using ShowMessage = std::function<void(const std::string&)>;
 
-    explicit Workbay(ShowMessage showMessage);
+    /// afterWait is called as soon as a wait for a child is over, before anything is shown.
+    explicit Workbay(
+        ShowMessage showMessage, std::function<void()> afterWait = [] {});
 
     const ShowMessage showMessage;
     /// The working directory at start-up, with a separator at its end.
@@ -43,11 +47,18 @@ public:
     /// Looks for the user header beside the netlist and, with auto-copy on, supplies the template.
     HeaderSearch findOrCopyUserHeader(const std::string& netlist) const;
 
+    /// Starts a child with the environment entries applied; see spawnCommandLine.
+    SpawnResult startChild(SpawnMode mode, const std::string& command,
+                           const std::optional<std::string>& file) const;
+
     /// Opens the file in the text editor and waits for it. Shows a start that fails.
     void editFile(const std::string& path) const;
 
     /// Runs the action and shows the BaseException that ends it, if any.
     void showingFailure(const std::function<void()>& action) const;
+
+private:
+    std::function<void()> afterWait;
 };
 
 } // namespace tessw

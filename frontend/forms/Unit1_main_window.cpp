@@ -57,7 +57,7 @@ void TForm1_Application_::createControls() {
         makeButton(this, "Button_Files_TargetDir_", "Files", &Form::Button_Files_TargetDir_Click);
     Button_Files_TargetDir_->setToolTip("mini file manager");
 
-    // Scripts match this text: keep its spelling.
+    // The wording is part of the interface: keep its spelling.
     Button_CodeGen_ =
         makeButton(this, "Button_CodeGen_", "&Gegerate code", &Form::Button_CodeGen_Click);
     Button_Compile_ = makeButton(this, "Button_Compile_", "&Compile", &Form::Button_Compile_Click);

@@ -90,6 +90,7 @@ void TForm6_LocalEnv_::Button_Add_Click() {
         ListBox1->addItem(Edit1->text());
         ListBox1->scrollToBottom();
     }
+    Edit1->setFocus();
     Edit1->clear();
 }
 

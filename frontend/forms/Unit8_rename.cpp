@@ -45,7 +45,7 @@ void TForm8_Rename_::Button_OK_Click() {
         close();
         return;
     }
-    // Scripts match this text: the new name has no closing quotation mark.
+    // The wording is part of the interface: the new name has no closing quotation mark.
     workbay.showMessage("Failed to move from " + inQuotes(from) + "\nto \"" + to);
 }
 

@@ -11,10 +11,11 @@ namespace {
 void run() {
     Forms forms;
     TForm1_Application_& mainForm = forms.Form1_Application_;
+    // This comes first, because the messages are placed over the main window, shown or not.
+    centreOnScreen(&mainForm);
     forms.workbay.readSettingsFile(SETTINGS_FILE_NAME);
     mainForm.readHistoryFile();
     mainForm.showSplash();
-    centreOnScreen(&mainForm);
     mainForm.show();
     QApplication::exec();
 }
@@ -22,10 +23,12 @@ void run() {
 } // namespace
 
 Forms::Forms()
-    : workbay([this](const std::string& text) {
-          Form3_Message_.setMessageText(text);
-          Form3_Message_.showModal();
-      }),
+    : workbay(
+          [this](const std::string& text) {
+              Form3_Message_.setMessageText(text);
+              Form3_Message_.showModal();
+          },
+          dropPendingInput),
       Form1_Application_(*this, workbay), Form2_SelectDirectory_(&Form1_Application_),
       Form3_Message_(&Form1_Application_), Form4_AboutDialog_(&Form1_Application_),
       Form5_Workbay_Settings_(&Form1_Application_, workbay, Form2_SelectDirectory_),

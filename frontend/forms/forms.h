@@ -10,6 +10,7 @@
 #include "forms/Unit6_environment.h"
 #include "forms/Unit7_file_manager.h"
 #include "forms/Unit8_rename.h"
+#include "widgets/input.h"
 
 namespace tessw {
 
@@ -17,6 +18,7 @@ namespace tessw {
 struct Forms {
     Forms();
 
+    AccessKeys accessKeys;
     Workbay workbay;
     TForm1_Application_ Form1_Application_;
     TForm2_SelectDirectory_ Form2_SelectDirectory_;

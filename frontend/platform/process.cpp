@@ -29,7 +29,7 @@ bool mayRun(const std::string& path) {
            access(path.c_str(), isCommandFile(path) ? R_OK : X_OK) == 0;
 }
 
-std::vector<fs::path> programDirectories() {
+std::vector<fs::path> directoriesToSearchFor(const std::string& name) {
     std::vector<fs::path> directories = {"."};
     std::istringstream searchPath(getVariable("PATH"));
     for (std::string directory; std::getline(searchPath, directory, ':');)
@@ -37,7 +37,7 @@ std::vector<fs::path> programDirectories() {
             directories.emplace_back(directory);
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (!error)
+    if (!error && name == TRANSLATOR)
         directories.push_back(self.parent_path());
     return directories;
 }
@@ -51,7 +51,7 @@ std::vector<std::string> findPrograms(const std::string& name) {
     const bool hasDirectory = fs::path(name).has_parent_path();
     std::vector<std::string> programs;
     for (const fs::path& directory :
-         hasDirectory ? std::vector<fs::path>{"."} : programDirectories())
+         hasDirectory ? std::vector<fs::path>{"."} : directoriesToSearchFor(name))
         for (const std::string& spelling : spellings)
             if (mayRun(directory / spelling))
                 programs.push_back(directory / spelling);

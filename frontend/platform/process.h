@@ -5,6 +5,9 @@
 
 namespace tessw {
 
+/// The one program that is installed together with this one.
+constexpr const char* TRANSLATOR = "tess.exe";
+
 enum class SpawnMode { Wait = 0, NoWait = 3 };
 
 /// What came of starting a child.
@@ -21,7 +24,7 @@ struct SpawnResult {
 bool programExists(const std::string& name);
 
 /// Runs the words as an argument vector, without a shell. The search for the program goes through
-/// the working directory, PATH and the directory of this program, in that order.
+/// the working directory, then PATH and, for the translator only, the directory of this program.
 SpawnResult spawnProgram(SpawnMode mode, const std::vector<std::string>& words);
 
 } // namespace tessw

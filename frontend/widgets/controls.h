@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/exception_display.h"
+#include "widgets/input.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,11 +36,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-/// A new button of the form that calls one of its handlers.
+/// A new button of the form that calls one of its handlers, provided that it may act.
 template <class Form, class Method>
 QPushButton* makeButton(Form* form, const char* name, const char* text, Method handler) {
     QPushButton* button = makeControl<Button>(form, name, text);
-    onEvent(button, &QPushButton::clicked, form, handler);
+    QObject::connect(button, &QPushButton::clicked, form, withExceptionDisplay([=] {
+                         if (mayAct(*button))
+                             (form->*handler)();
+                     }));
     return button;
 }
 

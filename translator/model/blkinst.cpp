@@ -93,7 +93,7 @@ void blockInstance::nameUnconnectedOutputs() {
 std::list<int> blockInstance::getOutputDependencies(const std::string& outputName) const {
     const auto output = outputs.find(outputName);
     if (output == outputs.end()) {
-        // Scripts match this text: keep its spelling.
+        // The wording is part of the interface: keep its spelling.
         throw FatalError{"error: output pin lookup failure - " + reference +
                          " does not have and output '" + outputName + "' ."};
     }

@@ -24,7 +24,7 @@ void checkDependencyList(outputPin& pin, TextFile& file,
     foundNames.merge(findDependencies(inputNames, *equation));
     if (foundNames == std::set(pin.dependencyList.begin(), pin.dependencyList.end()))
         return;
-    // Scripts match this text: keep its spelling.
+    // The wording is part of the interface: keep its spelling.
     report("error: " + file.path() + " output " + pin.getName() + CONTINUATION +
            printed(pin.dependencyList) + "  !=  " + printed(foundNames) + CONTINUATION +
            "dependecy list does not match output equation.");

@@ -71,6 +71,32 @@ TEST_F(Launch, AllRefusesUnlessTheFirstTwoPhasesWait) {
     EXPECT_THAT(workbay.history.entries, IsEmpty());
 }
 
+TEST_F(Launch, EachPhaseWaitsOnlyIfItIsSetTo) {
+    const struct {
+        void (Phases::*phase)();
+        bool& wait;
+        const char* program;
+    } cases[] = {{&Phases::runAll, settings.waitForSimulate, "work/sim"},
+                 {&Phases::runCompile, settings.waitForCompile, "bin/cc"},
+                 {&Phases::runCodeGeneration, settings.waitForCodeGeneration, "bin/tess"}};
+    for (const auto& row : cases) {
+        // Only a wait would see this status.
+        writeProgram(start + row.program, "exit 2");
+        row.wait = false;
+        run(row.phase);
+        row.wait = true;
+        EXPECT_THAT(messages, IsEmpty()) << row.program;
+    }
+    EXPECT_EQ(successes, 5);
+}
+
+TEST_F(Launch, NetlistNeverLooksLikeAnOption) {
+    project.netlist = "-5.net";
+    run(&Phases::runCodeGeneration);
+    EXPECT_THAT(calls(), ElementsAre("[tess][./-5.net]"));
+    EXPECT_EQ(workbay.history.entries.at(0).histNetlist, "-5.net");
+}
+
 TEST_F(Launch, AllStopsAtTheFirstFailure) {
     writeLogger("bin/tess", 1);
     run(&Phases::runAll);
@@ -96,6 +122,8 @@ TEST_F(Launch, NothingStartsOutsideTheTarget) {
     project.targetDir = "gone";
     run(&Phases::runCompile);
     project.targetDir = "";
+    // Without their sources, copies that are tried show as warnings even where "/" is writable.
+    settings.translatorConfigFileName = project.userHeader = "absent";
     run(&Phases::runCodeGeneration);
     EXPECT_THAT(messages,
                 ElementsAre("User input error : Cannot change to target directory \"gone\"",

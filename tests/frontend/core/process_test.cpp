@@ -39,11 +39,10 @@ TEST_F(Children, AreFoundInTheWorkingDirectoryThenAlongThePath) {
     EXPECT_EQ(run(start + "first/tool").result, 2);
 }
 
-TEST_F(Children, AreFoundBesideThisProgramLast) {
+// The test on a display has tessw find the translator there.
+TEST_F(Children, OtherThanTheTranslatorAreNotLookedForBesideThisProgram) {
     const std::string neighbour = fs::read_symlink("/proc/self/exe").filename();
-    EXPECT_TRUE(tessw::programExists(neighbour));
-    writeProgram("bin/" + neighbour, "exit 5");
-    EXPECT_EQ(run(neighbour + " --gtest_list_tests").result, 5);
+    EXPECT_THAT(run(neighbour + " --gtest_list_tests"), FieldsAre(-1, ENOENT));
 }
 
 TEST_F(Children, WhatCannotRunIsPassedOver) {

@@ -143,6 +143,9 @@ TEST_F(EnvironmentDialog, AddsRemovesAndModifies) {
         click("Button_Add_");
         type("Edit1", "A=1");
         click("Button_Add_");
+        EXPECT_TRUE(control("Edit1").hasFocus());
+        press(Qt::Key_A, Qt::AltModifier);
+        EXPECT_EQ(textOf("Edit1"), "");
         clickRow("ListBox1", 1);
         click("Button_Remove_");
         EXPECT_THAT(entries, ElementsAre("A=1", "C=3", "A=1"));
@@ -189,13 +192,17 @@ TEST_F(EnvironmentDialog, OnlyOkAddsWhatIsLeftInTheEditLine) {
         press(Qt::Key_Escape);
     });
     EXPECT_THAT(entries, ElementsAre("A=1", "B=2", "C=3"));
-    open([] {
+    open([&] {
+        EXPECT_EQ(rowsOf("ListBox1"), entries);
         clickRow("ListBox1", 0);
         click("Button_Remove_");
         activeWindow().close();
     });
     EXPECT_THAT(entries, ElementsAre("B=2", "C=3"));
-    open([] { press(Qt::Key_Return); });
+    open([&] {
+        EXPECT_EQ(rowsOf("ListBox1"), entries);
+        press(Qt::Key_Return);
+    });
     EXPECT_THAT(entries, ElementsAre("B=2", "C=3", "B=2"));
 }
 

@@ -46,6 +46,16 @@ TEST_F(FileManager, ListsTheFilesThatPassEachFilter) {
     EXPECT_EQ(fs::current_path(), start + "work");
 }
 
+TEST_F(FileManager, FilesMovesItToAnotherTarget) {
+    writeFile(start + "next/only", "");
+    activate(mainForm);
+    enterProject("n", "h", "next");
+    click("Button_Files_TargetDir_");
+    activate(window);
+    EXPECT_EQ(textOf("Label_WorkingDirectory_"), start + "next");
+    EXPECT_THAT(listed(), ElementsAre("only"));
+}
+
 TEST_F(FileManager, DeletesTheSelectedFilesWithoutAQuestion) {
     const Texts buttons = {"Button_Delete_", "Button_Rename_", "Button_Edit_"};
     EXPECT_THAT(enabledOf(buttons), IsEmpty());

@@ -1,6 +1,7 @@
 #include "frontend/forms/desktop.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace fs = std::filesystem;
@@ -32,11 +33,20 @@ void runFrontEnd(const std::vector<Visit>& startUp, const Steps& steps) {
     EXPECT_FALSE(watch.isActive()) << "the main window never came up";
 }
 
+/// The visit to a window that has to lie in the middle of the screen, give or take its frame.
+Visit centred(const Visit& visit) {
+    return {visit.title, [visit] {
+                const QPoint middle = activeWindow().screen()->availableGeometry().center();
+                EXPECT_LT((activeWindow().geometry().center() - middle).manhattanLength(), 60);
+                visit.steps();
+            }};
+}
+
 TEST(StartUp, FirstStartShowsTwoMessagesThenTheSplash) {
     const ScratchDirectory scratch;
-    runFrontEnd({message("Error: unable to read \"tessw.set\" ."),
-                 message("Message: tessw.exe unable to load history."),
-                 closedBy(SPLASH, Qt::Key_Escape)},
+    runFrontEnd({centred(message("Error: unable to read \"tessw.set\" .")),
+                 centred(message("Message: tessw.exe unable to load history.")),
+                 centred(closedBy(SPLASH, Qt::Key_Escape))},
                 [] {
                     EXPECT_FALSE(control("Button_All_").isEnabled());
                     EXPECT_FALSE(control("FileHistoryOpenPopup_").isEnabled());
