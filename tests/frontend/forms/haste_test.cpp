@@ -49,7 +49,7 @@ TEST_F(Haste, AnAccessKeyActsBeforeTheNextKey) {
     clickRow("FileListBox", 0);
     press(Qt::Key_D, Qt::AltModifier);
     press(Qt::Key_E, Qt::AltModifier);
-    EXPECT_THAT(rowsOf("FileListBox"), ElementsAre("other"));
+    ASSERT_THAT(rowsOf("FileListBox"), ElementsAre("other"));
     EXPECT_FALSE(fs::exists("log"));
 
     activate(mainForm);
@@ -104,6 +104,11 @@ TEST_F(Haste, InputMadeDuringAWaitIsDropped) {
     click("Button_Simulate_");
     EXPECT_THAT(linesOf(readFile("log")),
                 ElementsAre("[sim]", "[notepad][" + start + "h]", "[sim]"));
+
+    writeLogger(start + "bin/sim", 1);
+    queueClick(control("Button_OK_", forms.Form3_Message_));
+    expectWindows([] { control<QPushButton>("Button_Simulate_").click(); },
+                  {message("External execution error : \"sim\" ")});
 }
 
 TEST_F(Haste, AltWithALetterTypesNothing) {
